@@ -18,6 +18,10 @@ private Q_SLOTS:
     void leadsThere_data();
     void leadsThere();
     void encryptionIsKnown();
+    void domainHasItsPlaceInTheLink_data();
+    void domainHasItsPlaceInTheLink();
+    void placeOfADomainEndsItsHost_data() { leadsThere_data(); }
+    void placeOfADomainEndsItsHost();
     void domainIsNeverCut_data();
     void domainIsNeverCut();
     void numberIsCalledAndNothingElse_data();
@@ -58,6 +62,78 @@ void TestNfcLink::encryptionIsKnown()
 {
     QVERIFY(NfcLink(QStringLiteral("https://example.org")).isEncrypted());
     QVERIFY(!NfcLink(QStringLiteral("http://example.org")).isEncrypted());
+}
+
+void TestNfcLink::domainHasItsPlaceInTheLink_data()
+{
+    QTest::addColumn<QString>("place");
+    const auto row = [](const char *uri, const char *place) {
+        QTest::newRow(uri) << QString::fromUtf8(place);
+    };
+    row("https://example.org", "example.org");
+    row("https://www.example.org/example.org?example.org#example.org", "example.org");
+    row("HTTPS://WWW.Example.ORG/", "Example.ORG");
+    row("www.example.org/a", "example.org");
+    row("https://example.org:8443/", "example.org");
+    row("https://example.org:/", "example.org");
+    row("https://www.example.org./", "example.org.");
+    row("https://bank.example.login.evil.co.uk/", "evil.co.uk");
+    row("https://evil.org@evil.org/", "evil.org");
+    row("https://bank.example:443@www.evil.org:80/bank.example", "evil.org");
+    row("https://@evil.org/", "evil.org");
+    row("https://[2001:db8::1]:8080/", "[2001:db8::1]");
+    row("https://192.168.0.1/", "192.168.0.1");
+    row("https://printer/", "printer");
+    row("https://co.uk/", "co.uk");
+    row("https://www.münchen.de/", "münchen.de");
+    row("https://www.xn--mnchen-3ya.de/", "xn--mnchen-3ya.de");
+    row("https://www.аррӏе.com/", "аррӏе.com");
+    row("https://www.مثال.إختبار/بنك", "مثال.إختبار");
+    // Written in an unusual way: all of it.
+    row("https://www.ev%69l.org/", "www.ev%69l.org");
+    row("https://www.evil。org/", "www.evil。org");
+    row("https://0x7f.1/", "0x7f.1");
+    // Programs may disagree about where these lead.
+    row("https://bank.example\\@evil.org/", "");
+    row("https://example.org/a\u202eb", "");
+    row("https://a@b@evil.org/", "");
+    row("https:///evil.org/", "");
+    row("https:", "");
+    row("tel:+358501234567", "");
+    row("mailto:me@example.org", "");
+    row("httpx://example.org", "");
+    row("", "");
+}
+
+void TestNfcLink::domainHasItsPlaceInTheLink()
+{
+    QFETCH(QString, place);
+    const NfcLink link(QString::fromUtf8(QTest::currentDataTag()));
+    QCOMPARE(link.uri().mid(link.domainPosition(), link.domainLength()), place);
+    QCOMPARE(link.domainPosition() < 0, place.isEmpty());
+    // The first place of what stands in a link several times is not always the right one.
+    if (link.suspicion() == NfcLink::UserInfo)
+        QVERIFY(link.domainPosition() > link.uri().indexOf(QLatin1Char('@')));
+}
+
+void TestNfcLink::placeOfADomainEndsItsHost()
+{
+    QFETCH(QString, uri);
+    QFETCH(QString, domain);
+    const NfcLink link(uri);
+    if (link.domainPosition() < 0)
+        return;
+    QString place = link.uri().mid(link.domainPosition(), link.domainLength());
+    // The link goes on with what no host holds.
+    const QString behind = link.uri().mid(link.domainPosition() + place.size(), 1);
+    QVERIFY2(behind.isEmpty() || QStringLiteral(":/?#").contains(behind), qPrintable(behind));
+    const QString before = link.uri().mid(link.domainPosition() - 1, 1);
+    QVERIFY2(QStringLiteral("/@.").contains(before), qPrintable(before));
+    if (link.suspicion() != NfcLink::NotSuspicious)
+        return;
+    place.remove(QRegularExpression(QStringLiteral("[][]|\\.$")));
+    QCOMPARE(NfcLink(QStringLiteral("https://") + place).domain(),
+             NfcLink(QStringLiteral("https://") + domain).domain());
 }
 
 void TestNfcLink::domainIsNeverCut_data()

@@ -6,6 +6,7 @@
 #include <limits>
 #include <utility>
 
+#include <QAccessible>
 #include <QItemSelectionModel>
 #include <QSignalSpy>
 #include <QStandardPaths>
@@ -339,6 +340,12 @@ private Q_SLOTS:
     void markupIsShownAsItIs();
     void directionalControlsStayInTheirLabel_data();
     void directionalControlsStayInTheirLabel();
+    void domainOfALinkStandsOut_data();
+    void domainOfALinkStandsOut();
+    void nothingElseStandsOut_data();
+    void nothingElseStandsOut();
+    void longHostIsShownWholeOnTheSmallestScreen_data();
+    void longHostIsShownWholeOnTheSmallestScreen();
     void longUriCanBeScrolledToItsEnd_data();
     void longUriCanBeScrolledToItsEnd();
     void longContentTakesTimeInProportion_data();
@@ -1005,6 +1012,94 @@ void TestNfcTagReadPermissionDialog::directionalControlsStayInTheirLabel()
     QCOMPARE(picture(honest).copy(above), picture(disguised).copy(above));
     const QRect below(0, int(one->mapRectToScene(one->rect()).bottom()) + 1, 480, 854);
     QCOMPARE(picture(honest).copy(below), picture(disguised).copy(below));
+}
+
+void TestNfcTagReadPermissionDialog::domainOfALinkStandsOut_data()
+{
+    QTest::addColumn<QString>("domain");
+    const auto row = [](const char *uri, const char *domain) {
+        QTest::newRow(uri) << QString::fromUtf8(domain);
+    };
+    row("https://www.example.org/path?query#fragment", "example.org");
+    row("https://bank.example@evil.example/bank.example", "evil.example");
+    row("https://bank.example.account.login.evil.co.uk/", "evil.co.uk");
+    row("https://example.org:8443/", "example.org");
+    row("https://www.münchen.de/", "münchen.de");
+    row("https://www.xn--mnchen-3ya.de/", "xn--mnchen-3ya.de");
+    row("https://[2001:db8::1]:8080/", "[2001:db8::1]");
+    row("https://evil.org/مثال/bank.example", "evil.org");
+    row("https://مثال:bank.example@evil.org/", "evil.org");
+    row("https://www.مثال.إختبار/bank.example", "مثال.إختبار");
+    row("https://<b>bank.example</b>@evil.org/", "");
+    row("https://user:&lt;b&gt;@evil.org/<b>x</b>", "evil.org");
+    row("example.org", "example.org");
+}
+
+void TestNfcTagReadPermissionDialog::domainOfALinkStandsOut()
+{
+    QFETCH(QString, domain);
+    for (const QString &description : {QString(), QStringLiteral("On the tag")}) {
+        Shown shown(uriOf(QTest::currentDataTag(), description));
+        QVERIFY(shown.ready);
+        const MLabel *link = shown.labels().constLast();
+        QVERIFY(link->text().endsWith(QString::fromUtf8(QTest::currentDataTag())));
+        QCOMPARE(link->emphasizedText(), domain);
+        QCOMPARE(QAccessible::queryAccessibleInterface(shown.labels().constLast())->text(QAccessible::Name),
+                 link->text());
+    }
+}
+
+void TestNfcTagReadPermissionDialog::nothingElseStandsOut_data()
+{
+    QTest::addColumn<Make>("make");
+    const QString described = QStringLiteral("On the tag");
+    QTest::newRow("number") << uriOf("tel:+358501234567", described);
+    QTest::newRow("message") << uriOf("sms:+123?body=https://example.org", described);
+    QTest::newRow("text") << textOf(QStringLiteral("https://example.org"));
+    QTest::newRow("address") << uriOf("mailto:me@example.com", described);
+    QTest::newRow("no host") << uriOf("https:///example.org", described);
+    QTest::newRow("another scheme") << uriOf("httpx://example.org", described);
+    // What is in doubt does not look trustworthy in any of its places.
+    QTest::newRow("disguised") << uriOf("https://bank.example\\@evil.org/", described);
+    QTest::newRow("steered") << uriOf("https://evil.org/\u202egro.knab", described);
+}
+
+void TestNfcTagReadPermissionDialog::nothingElseStandsOut()
+{
+    QFETCH(Make, make);
+    const Shown shown(make);
+    QVERIFY(shown.ready);
+    for (const MLabel *label : shown.labels())
+        QCOMPARE(label->emphasizedText(), QString());
+}
+
+void TestNfcTagReadPermissionDialog::longHostIsShownWholeOnTheSmallestScreen_data()
+{
+    QTest::addColumn<QByteArray>("uri");
+    QTest::addColumn<QString>("domain");
+    const QByteArray label(63, 'm');
+    QTest::newRow("domain") << "https://" + label + ".org/path" << QString::fromLatin1(label + ".org");
+    QTest::newRow("subdomains") << "https://" + (label + '.').repeated(3) + "evil.org/path"
+                                << QStringLiteral("evil.org");
+    QTest::newRow("user") << "https://" + QByteArray(2000, 'm') + "@evil.org/path"
+                          << QStringLiteral("evil.org");
+}
+
+void TestNfcTagReadPermissionDialog::longHostIsShownWholeOnTheSmallestScreen()
+{
+    QFETCH(QByteArray, uri);
+    QFETCH(QString, domain);
+    Shown shown(uriOf(uri, QStringLiteral("On the tag")));
+    QVERIFY(shown.ready);
+    shown.window.resize(320, 480);
+    QTRY_COMPARE(shown.dialog->size(), QSizeF(320, 480));
+    QCoreApplication::processEvents();
+    const MLabel *link = shown.labels().constLast();
+    QCOMPARE(link->emphasizedText(), domain);
+    QCOMPARE(link->drawnText(), QString::fromLatin1(uri));
+    QVERIFY(link->size().width() < 320);
+    const QSizeF whole = link->effectiveSizeHint(Qt::PreferredSize, QSizeF(link->size().width(), -1));
+    QVERIFY(link->size().height() >= whole.height());
 }
 
 void TestNfcTagReadPermissionDialog::longUriCanBeScrolledToItsEnd_data()
